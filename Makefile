@@ -21,7 +21,7 @@ ifeq ($(origin QX_CONFIG_KEY) $(origin QX_CONFIG_IV),undefined undefined)
   QX_CONFIG_IV := 0123456789abcdef
   KEY_NOTICE := @echo "==> Using the development key and IV: this build is not for shipping"
 endif
-# The pair travels unexpanded and only in the environment, so any character is safe.
+# Recipes take the pair, unexpanded, from the environment, so any character is safe.
 override QX_CONFIG_KEY := $(value QX_CONFIG_KEY)
 override QX_CONFIG_IV := $(value QX_CONFIG_IV)
 export QX_CONFIG_KEY QX_CONFIG_IV QX_SOURCES

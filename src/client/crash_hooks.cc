@@ -78,7 +78,7 @@ void OnAbortSignal(int /*signal*/) {
   HandleCrash(&failure.pointers);
 }
 
-// Makes SetUnhandledExceptionFilter return null at once, whoever calls it.
+// Makes kernel32's SetUnhandledExceptionFilter return null at once.
 void LockUnhandledExceptionFilter() {
   static constexpr BYTE kReturnZero[] = {0x33, 0xC0, 0xC3};  // xor eax,eax; ret
   SIZE_T written = 0;

@@ -9,7 +9,7 @@ namespace qx {
 
 // Routes unhandled exceptions, heap corruption, invalid C runtime parameters,
 // pure calls and aborts to HandleCrash. Earlier handlers are dropped, and
-// SetUnhandledExceptionFilter is disabled for the whole process. Nothing undoes
+// kernel32's SetUnhandledExceptionFilter is disabled. Nothing undoes
 // this, so the library must stay loaded.
 void InstallCrashHandlers(int32_t app_id, const char* app_name);
 
