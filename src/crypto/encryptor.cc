@@ -35,8 +35,7 @@ const EVP_CIPHER* GetCbcCipher(size_t key_size) {
 
 std::unique_ptr<SymmetricKey> SymmetricKey::Import(Algorithm algorithm,
                                                    std::string_view raw_key) {
-  if (algorithm != AES ||
-      (raw_key.size() != kAes128KeySize && raw_key.size() != kAes256KeySize)) {
+  if (algorithm != AES || !GetCbcCipher(raw_key.size())) {
     return nullptr;
   }
   return std::unique_ptr<SymmetricKey>(new SymmetricKey(raw_key));
