@@ -172,11 +172,8 @@ void RunAsHost(std::wstring_view role) {
 class Installation {
  public:
   explicit Installation(const std::string& members) {
-    copy_file(Built("benchmarks/benchmark.exe"), folder_.path() / "host.exe");
-    copy_file(Built("benchmarks/stopwatch_reporter.exe"),
-              folder_.path() / kReporter);
-    copy_file(Built("bin") / kLibrary, folder_.path() / kLibrary);
-    copy_file(Built("examples/lumora.dll"), folder_.path() / "lumora.dll");
+    InstallApplication(folder_.path(), "benchmarks/benchmark.exe",
+                       "benchmarks/stopwatch_reporter.exe");
     Write(folder_.path() / kConfigName,
           ConfigWith(std::format(R"({}, "app_name": "{}")", members,
                                  ToUTF8(user_folder_.path().filename()))));

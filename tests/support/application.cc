@@ -14,15 +14,8 @@ Report Outcome::report() const {
 }
 
 Application::Application(const char* host) {
-  const std::pair<Path, Path> files[] = {
-      {Path("tests") / host, "host.exe"},
-      {"tests/recording_reporter.exe", "qx_crash_reporter.exe"},
-      {"bin/qx_crash_reporter_dylib.dll", "qx_crash_reporter_dylib.dll"},
-      {"examples/lumora.dll", "lumora.dll"},
-  };
-  for (const auto& [from, to] : files) {
-    std::filesystem::copy_file(Built(from), *this / to);
-  }
+  InstallApplication(folder_.path(), Path("tests") / host,
+                     "tests/recording_reporter.exe");
   Configure(kValidConfig);
 }
 
@@ -35,7 +28,8 @@ Process Application::Start(const std::wstring& steps) const {
   return {*this / "host.exe", steps, *this / "output.txt"};
 }
 
-Outcome Application::Finish(const Process& host) const {
+Outcome Application::Run(const std::wstring& steps) const {
+  const Process host = Start(steps);
   Outcome outcome;
   outcome.process_id = host.id();
   outcome.exit_code = host.Wait();

@@ -41,9 +41,8 @@ class Application {
   void Configure(std::string_view members) const;
 
   // See scripted_host.cc for the steps.
-  Outcome Run(const std::wstring& steps) const { return Finish(Start(steps)); }
+  Outcome Run(const std::wstring& steps) const;
   Process Start(const std::wstring& steps) const;
-  Outcome Finish(const Process& host) const;
 
  private:
   TempDir folder_;

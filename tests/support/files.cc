@@ -40,6 +40,19 @@ Path Built(const Path& relative) {
   return Path(program).parent_path().parent_path() / relative;
 }
 
+void InstallApplication(const Path& folder, const Path& host,
+                        const Path& reporter) {
+  const std::pair<Path, Path> files[] = {
+      {host, "host.exe"},
+      {reporter, "qx_crash_reporter.exe"},
+      {"bin/qx_crash_reporter_dylib.dll", "qx_crash_reporter_dylib.dll"},
+      {"examples/lumora.dll", "lumora.dll"},
+  };
+  for (const auto& [from, to] : files) {
+    std::filesystem::copy_file(Built(from), folder / to);
+  }
+}
+
 Path RoamingFolder() {
   wchar_t folder[MAX_PATH] = {};
   SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);

@@ -27,6 +27,11 @@ class TempDir {
 // Where the build put a file, given relative to build/release.
 Path Built(const Path& relative);
 
+// Copies the built DLL and the stand-in for Lumora into `folder`, with two
+// built programs as "host.exe" and the reporter.
+void InstallApplication(const Path& folder, const Path& host,
+                        const Path& reporter);
+
 Path RoamingFolder();
 
 std::string ToUTF8(const Path& path);
