@@ -10,7 +10,8 @@
 
 namespace qx {
 
-constinit ReporterIdentity g_reporter_identity;
+// Never destroyed: a failure may come after the library is detached.
+[[clang::no_destroy]] constinit ReporterIdentity g_reporter_identity;
 
 namespace {
 

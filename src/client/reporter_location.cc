@@ -11,7 +11,8 @@
 namespace qx {
 namespace {
 
-constinit std::wstring g_reporter_folder;
+// Never destroyed: a failure may come after the library is detached.
+[[clang::no_destroy]] constinit std::wstring g_reporter_folder;
 
 std::wstring ReporterIn(const base::FilePath& folder) {
   return folder.Append(base::FilePath(L"qx_crash_reporter.exe")).value();

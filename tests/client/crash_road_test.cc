@@ -14,6 +14,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 
 constexpr DWORD kAccessViolation = 0xC0000005;
@@ -33,6 +34,14 @@ int Count(const std::string& output, const char* pattern) {
   const std::regex expression(pattern);
   return static_cast<int>(std::distance(
       std::sregex_iterator(output.begin(), output.end(), expression), {}));
+}
+
+// Moves it out of the default place, and returns the step that sets its folder.
+std::wstring MoveReporter(const Application& app) {
+  std::filesystem::create_directory(app / L"工具");
+  std::filesystem::rename(app / "qx_crash_reporter.exe",
+                          app / L"工具/qx_crash_reporter.exe");
+  return L"\"folder=" + (app / L"工具").native() + L'"';
 }
 
 TEST(CrashRoad, EachKindOfFailureIsReportedOnceAndEndsWithItsCode) {
@@ -120,11 +129,7 @@ TEST(CrashRoad, ACaptureNeedsNoStartUp) {
 
 TEST(CrashRoad, WaitsAMinuteAtMostForTheReporterInTheFolderThatWasSet) {
   const Application app;
-  std::filesystem::create_directory(app / L"工具");
-  std::filesystem::rename(app / "qx_crash_reporter.exe",
-                          app / L"工具/qx_crash_reporter.exe");
-  const std::wstring set_folder =
-      L"\"folder=" + (app / L"工具").native() + L'"';
+  const std::wstring set_folder = MoveReporter(app);
 
   const Outcome missing = app.Run(L"brief-waits capture");
   EXPECT_EQ(missing.exit_code, kAccessViolation);
@@ -136,6 +141,31 @@ TEST(CrashRoad, WaitsAMinuteAtMostForTheReporterInTheFolderThatWasSet) {
       app.Run(set_folder + L" setenv=SILENT_REPORTER=1 brief-waits capture");
   EXPECT_EQ(silent.exit_code, kAccessViolation);
   EXPECT_THAT(silent.output, EndsWith("wait of 60000 ms: not met\n"));
+}
+
+TEST(CrashRoad, AFailureAfterTheLibraryIsDetachedIsReportedLikeAnyOther) {
+  const Application app;
+  // The library imports it, so it is detached later.
+  std::filesystem::copy_file(Built("tests/aborting_lumora.dll"),
+                             app / "lumora.dll",
+                             std::filesystem::copy_options::overwrite_existing);
+  // Each text is too long for a string's inline buffer.
+  app.Configure(std::format(
+      R"({}, "app_name": "Sample Application", "app_version": "1.2.3-nightly.4",
+         "device_id": "the device's long id", "user_id": "the user's long id")",
+      kValidConfig));
+  const std::wstring set_folder = MoveReporter(app);
+
+  const Outcome outcome = app.Run(set_folder + L" wipe-freed init");
+  EXPECT_EQ(outcome.exit_code, kAbort);
+  EXPECT_THAT(outcome.report()["failure"], StartsWith("40000015"));
+  EXPECT_THAT(
+      outcome.report(),
+      IsSupersetOf(Report{{"crash_report_app_id", "1001"},
+                          {"crash_report_app_name", "Sample Application"},
+                          {"crash_report_app_version", "1.2.3-nightly.4"},
+                          {"crash_report_device_id", "the device's long id"},
+                          {"crash_report_user_id", "the user's long id"}}));
 }
 
 TEST(CrashInfo, EachOutcomeOfTheCallbackStillReportsTheFailure) {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <malloc.h>
+
 #include <atomic>
 #include <bit>
 #include <cstdio>
@@ -65,6 +67,14 @@ BOOL StrictHeapFree(HANDLE heap, DWORD flags, void* block) {
     RaiseHeapCorruption();
   }
   return HeapFree(heap, flags, block);
+}
+
+// A freed block may otherwise keep its text, and hide that it is still read.
+void WipeAndFree(void* block) {
+  if (block) {
+    SecureZeroMemory(block, _msize(block));
+  }
+  std::free(block);
 }
 
 DWORD WaitBriefly(HANDLE handle, DWORD timeout) {
@@ -201,6 +211,7 @@ void RunStep(const std::wstring& step) {
       {L"replace-filter", [](Value) { ReplaceFilter(); }},
       {L"strict-heap",
        [](Value) { ReplaceInLibrary("HeapFree", StrictHeapFree); }},
+      {L"wipe-freed", [](Value) { ReplaceInLibrary("free", WipeAndFree); }},
       {L"brief-waits",
        [](Value) { ReplaceInLibrary("WaitForSingleObject", WaitBriefly); }},
 
